@@ -1,0 +1,176 @@
+#include "editor/UrlLoading.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <future>
+#include <mutex>
+
+#include <stdlib.h>
+
+#include "editor/Download.h"
+#include "tests/editor/LoopbackHttpServer.h"
+#include "workflow/HeadlessWorkbench.h"
+
+namespace jsdebug::editor {
+namespace {
+
+using jsdebug::testing::HttpReply;
+using jsdebug::testing::httpResponse;
+using jsdebug::testing::LoopbackHttpServer;
+
+std::string patterned(std::size_t size) {
+  std::string s(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) s[i] = static_cast<char>('a' + (i * 7 + i / 251) % 26);
+  return s;
+}
+
+// The test server is on this machine: a proxy configured for the user must not stand between.
+const bool kNoProxy = [] {
+  for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+    ::unsetenv(name);
+  return true;
+}();
+
+HttpReply route(const std::string& request) {
+  auto is = [&](const char* path) {
+    return request.rfind(std::string("GET ") + path + " ", 0) == 0;
+  };
+  if (is("/test.js")) return {httpResponse("200 OK", "function f(){return 1}")};
+  if (is("/nul.js")) return {httpResponse("200 OK", std::string("var a=1;\0var b=2;", 17))};
+  if (is("/empty.js")) return {httpResponse("200 OK", "")};
+  if (is("/missing.js")) return {httpResponse("404 Not Found", "<h1>没有这个文件</h1>")};
+  if (is("/large.js")) return {httpResponse("200 OK", patterned(300000))};
+  if (is("/unsized.js")) return {httpResponse("200 OK", patterned(150001), false)};
+  if (is("/cut.js")) {
+    std::string r = httpResponse("200 OK", patterned(200000));
+    r.resize(r.size() - 150000);  // the server goes away with 50,000 bytes sent
+    return {r};
+  }
+  if (is("/moved.js"))
+    return {"HTTP/1.0 302 Found\r\nLocation: /test.js\r\nContent-Length: 5\r\n\r\nmoved"};
+  if (is("/slow.js")) return {httpResponse("200 OK", "slow"), 400};
+  if (is("/fast.js")) return {httpResponse("200 OK", "fast")};
+  return {httpResponse("500 Internal Server Error", "")};
+}
+
+class DownloadTest : public ::testing::Test {
+ protected:
+  LoopbackHttpServer server{route};
+};
+
+TEST_F(DownloadTest, BodiesComeBackAsSentWhateverTheStatus) {
+  EXPECT_EQ("function f(){return 1}", downloadBytes(server.url("/test.js")));
+  EXPECT_EQ(std::string("var a=1;\0var b=2;", 17), downloadBytes(server.url("/nul.js")));
+  EXPECT_EQ("", downloadBytes(server.url("/empty.js")));
+  EXPECT_EQ("<h1>没有这个文件</h1>", downloadBytes(server.url("/missing.js")));
+  EXPECT_EQ(patterned(300000), downloadBytes(server.url("/large.js")));
+  EXPECT_EQ(patterned(150001), downloadBytes(server.url("/unsized.js")));
+  EXPECT_EQ("function f(){return 1}", downloadBytes(server.url("/moved.js")));
+}
+
+TEST_F(DownloadTest, ABrokenTransferGivesTheBytesSoFar) {
+  EXPECT_EQ(patterned(50000), downloadBytes(server.url("/cut.js")));
+}
+
+TEST_F(DownloadTest, RequestLineAndHeaders) {
+  downloadBytes(server.url("/test.js#fragment"));
+  downloadBytes("http://user:secret@127.0.0.1:" + std::to_string(server.port()) + "/test.js");
+  const std::vector<std::string> requests = server.requests();
+  ASSERT_EQ(2u, requests.size());
+  const std::string& r = requests[0];
+  EXPECT_EQ(0u, r.find("GET /test.js HTTP/1.0\r\n")) << r;
+  EXPECT_NE(std::string::npos, r.find("\r\nUser-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)\r\n"));
+  EXPECT_NE(std::string::npos, r.find("\r\nAccept: */*\r\n"));
+  EXPECT_NE(std::string::npos, r.find("\r\nPragma: no-cache\r\n"));
+  EXPECT_EQ(std::string::npos, r.find("fragment"));
+  EXPECT_EQ(std::string::npos, r.find("Authorization"));
+  // user:secret in base64
+  EXPECT_NE(std::string::npos, requests[1].find("\r\nAuthorization: Basic dXNlcjpzZWNyZXQ=\r\n"));
+}
+
+TEST_F(DownloadTest, OnlyHttpAddressesAreFetched) {
+  const std::string port = std::to_string(server.port());
+  EXPECT_EQ("", downloadBytes(""));
+  EXPECT_EQ("", downloadBytes("127.0.0.1:" + port + "/test.js"));  // no scheme: not guessed
+  EXPECT_EQ("", downloadBytes("ftp://127.0.0.1:" + port + "/test.js"));
+  EXPECT_EQ("", downloadBytes("file:///etc/hostname"));
+  EXPECT_EQ("", downloadBytes("http://"));
+  EXPECT_EQ("", downloadBytes("http://127.0.0.1:" + std::to_string(LoopbackHttpServer::closedPort()) + "/"));
+  EXPECT_TRUE(server.requests().empty());
+  EXPECT_EQ("function f(){return 1}", downloadBytes("HTTP://127.0.0.1:" + port + "/test.js"));
+}
+
+// A redirect must not lead a download off the web.
+TEST(DownloadRedirect, ToAnotherSchemeGivesNothing) {
+  LoopbackHttpServer server([](const std::string&) {
+    return HttpReply{"HTTP/1.0 302 Found\r\nLocation: file:///etc/hostname\r\nContent-Length: 0\r\n\r\n"};
+  });
+  EXPECT_EQ("", downloadBytes(server.url("/x.js")));
+}
+
+class UrlLoadingTest : public DownloadTest {
+ protected:
+  // Runs the command and waits for its worker.
+  void load() {
+    std::promise<void> done;
+    loadScriptFromUrl(bench, [&done] { done.set_value(); });
+    ASSERT_EQ(std::future_status::ready, done.get_future().wait_for(std::chrono::seconds(30)));
+  }
+  HeadlessWorkbench bench;
+};
+
+TEST_F(UrlLoadingTest, SampleAddressNeedsNoNetwork) {
+  bench.urlBox = kSampleAddress;
+  int downloads = 0;
+  bool finished = false;
+  loadScriptFromUrl(bench, [&] { finished = true; }, [&](std::string_view) { ++downloads; return std::string(); });
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(0, downloads);
+  EXPECT_EQ(kSampleScript, bench.memoryEditor.wholeText());
+
+  bench.urlBox = std::string(kSampleAddress) + " ";  // any other text is a real address
+  std::promise<void> done;
+  loadScriptFromUrl(bench, [&] { done.set_value(); }, [&](std::string_view a) {
+    ++downloads;
+    return std::string(a);
+  });
+  done.get_future().wait();
+  EXPECT_EQ(1, downloads);
+  EXPECT_EQ(std::string(kSampleAddress) + " ", bench.memoryEditor.wholeText());
+}
+
+TEST_F(UrlLoadingTest, DownloadReplacesTheEditorTextAndFocusesIt) {
+  bench.memoryEditor.setText("old");
+  bench.urlBox = server.url("/nul.js");
+  load();
+  EXPECT_EQ("var a=1;", bench.memoryEditor.wholeText());
+  ASSERT_FALSE(bench.focusHistory.empty());
+  EXPECT_EQ(Control::CodeEditor, bench.focusHistory.back());
+
+  bench.urlBox = server.url("/empty.js");
+  load();
+  EXPECT_EQ("", bench.memoryEditor.wholeText());
+
+  bench.memoryEditor.setText("old");
+  bench.urlBox = "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::closedPort()) + "/test.js";
+  load();
+  EXPECT_EQ("", bench.memoryEditor.wholeText());
+}
+
+TEST_F(UrlLoadingTest, TwoDownloadsAtOnceTheLaterFinisherWins) {
+  std::promise<void> slowDone, fastDone;
+  bench.urlBox = server.url("/slow.js");
+  loadScriptFromUrl(bench, [&] { slowDone.set_value(); });
+  // The first worker must have read its address before the box changes.
+  while (server.requests().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  bench.runOnGuiThread([&] { bench.urlBox = server.url("/fast.js"); });
+  loadScriptFromUrl(bench, [&] { fastDone.set_value(); });
+  fastDone.get_future().wait();
+  EXPECT_EQ("fast", bench.memoryEditor.wholeText());
+  slowDone.get_future().wait();
+  EXPECT_EQ("slow", bench.memoryEditor.wholeText());
+}
+
+}  // namespace
+}  // namespace jsdebug::editor
