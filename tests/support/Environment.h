@@ -1,0 +1,25 @@
+#pragma once
+// Setting and clearing environment variables in a test, on either system's C library.
+
+#include <cstdlib>
+#include <string>
+
+namespace jsdebug::testsupport {
+
+inline void setEnvironment(const std::string& name, const std::string& value) {
+#ifdef _WIN32
+  _putenv_s(name.c_str(), value.c_str());
+#else
+  ::setenv(name.c_str(), value.c_str(), 1);
+#endif
+}
+
+inline void clearEnvironment(const std::string& name) {
+#ifdef _WIN32
+  _putenv_s(name.c_str(), "");
+#else
+  ::unsetenv(name.c_str());
+#endif
+}
+
+}  // namespace jsdebug::testsupport
